@@ -1,0 +1,148 @@
+// Shapes and lines painted by their container in its user scale.
+#include "controles.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+using namespace rectaviva;
+
+namespace {
+
+const QColor fondo(255, 128, 0);
+
+QImage captura(QWidget& w, qreal dpr = 1) {
+    QImage img((QSizeF(w.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    w.render(&img);
+    return img;
+}
+
+// Largest difference of one colour channel between two pictures of one size.
+int diferenciaMaxima(const QImage& a, const QImage& b) {
+    int d = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            d = std::max({d, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                          std::abs(p.blue() - q.blue())});
+        }
+    }
+    return d;
+}
+
+bool contiene(const QImage& img, const QColor& c) {
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if (img.pixelColor(x, y) == c) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A 140 x 140 pixel plot: one pixel per unit, -40..100 both ways, y upwards.
+struct Plano {
+    Plano() : pic(nullptr, "Picture1") {
+        pic.resize(140, 140);
+        pic.setBackColor(fondo);
+        pic.Scale(-40, 100, 100, -40);
+    }
+    PictureBox pic;
+};
+
+TEST(Shape, CirculoEnSuEsquinaDeUsuario) {
+    Plano p;
+    Shape& s = *p.pic.agregarShape("Shape1_1");
+    s.setForma(Shape::Forma::Circulo);
+    s.Move(-1, 1, 10, 10); // point (0, 0): marker corner one unit left and above
+    s.setFillColor(RGB(0, 0, 220));
+    s.setBorderColor(RGB(0, 0, 220));
+    for (qreal dpr : {1.0, 2.0}) {
+        const QImage img = captura(p.pic, dpr);
+        const qreal k = dpr;
+        // Centre of the marker: (4, -4) in plot units = pixel (44, 104).
+        EXPECT_EQ(img.pixelColor(int(44 * k), int(104 * k)), QColor(0, 0, 220));
+        // Corner of its square lies outside the circle.
+        EXPECT_EQ(img.pixelColor(int(39 * k), int(99 * k)), fondo);
+    }
+    s.setVisible(false);
+    EXPECT_FALSE(contiene(captura(p.pic), QColor(0, 0, 220)));
+}
+
+struct CasoLinea {
+    const char* nombre;
+    double x1, y1, x2, y2;
+    QPoint pixelEnLaLinea; ///< (-1, -1) when nothing may be drawn
+};
+
+class LineaEnElPlano : public ::testing::TestWithParam<CasoLinea> {};
+
+TEST_P(LineaEnElPlano, SeDibujaRecortadaONoSeDibuja) {
+    const CasoLinea& c = GetParam();
+    Plano p;
+    Line& l = *p.pic.agregarLine("Line3");
+    l.setBorderColor(RGB(255, 0, 0));
+    l.setBorderWidth(3);
+    l.setExtremos(c.x1, c.y1, c.x2, c.y2);
+    const QImage img = captura(p.pic);
+    if (c.pixelEnLaLinea.x() < 0) {
+        EXPECT_FALSE(contiene(img, QColor(255, 0, 0)));
+    } else {
+        EXPECT_EQ(img.pixelColor(c.pixelEnLaLinea), QColor(255, 0, 0));
+    }
+}
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+const double inf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LineaEnElPlano,
+    ::testing::Values(
+        // Intercept 10, slope 0.5: from (-40, -10) to (100, 60); at x = 30, y = 25.
+        CasoLinea{"recta", -40, -10, 100, 60, {70, 75}},
+        // Slope 2: (100, 200) lies far above the plot; x = 0 still at y = 0.
+        CasoLinea{"saleDelPlano", -40, -80, 100, 200, {40, 100}},
+        CasoLinea{"extremoEnorme", 0, -40, 0, 1e30, {40, 50}},
+        CasoLinea{"sinPendienteFinita", -40, nan, 100, nan, {-1, -1}},
+        CasoLinea{"infinita", -40, -inf, 100, inf, {-1, -1}},
+        CasoLinea{"todaFuera", -40, 200, 100, 300, {-1, -1}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Elementos, CambioDeEscalaLosDejaEnSuSitio) {
+    PictureBox pic(nullptr, "Picture1");
+    pic.resize(479, 451);
+    pic.setBackColor(fondo);
+    Shape& s = *pic.agregarShape("Shape1_0");
+    s.Move(1500, 1500, 135, 135);
+    s.setFillColor(RGB(0, 0, 220));
+    Line& l = *pic.agregarLine("Line13_42");
+    l.setExtremos(300, 300, 3000, 1200);
+    const QImage antes = captura(pic);
+    pic.Scale(-40, 100, 100, -40);
+    // Equal up to the antialiasing of ends that moved by a rounding error.
+    const QImage despues = captura(pic);
+    ASSERT_EQ(despues.size(), antes.size());
+    EXPECT_LE(diferenciaMaxima(despues, antes), 8);
+    EXPECT_NEAR(s.Width(), 140.0 * (135 / twipsPorPixel()) / 479, 1e-9);
+    EXPECT_NEAR(l.Y2(), 100 - 140.0 * (1200 / twipsPorPixel()) / 451, 1e-9);
+}
+
+TEST(Elementos, SeDibujanEnOrdenDeCreacion) {
+    Plano p;
+    Shape& abajo = *p.pic.agregarShape("a");
+    Shape& arriba = *p.pic.agregarShape("b");
+    abajo.Move(0, 20, 20, 20);
+    arriba.Move(10, 20, 20, 20);
+    abajo.setFillColor(RGB(0, 0, 255));
+    arriba.setFillColor(RGB(0, 255, 0));
+    const QImage img = captura(p.pic);
+    EXPECT_EQ(img.pixelColor(55, 90), QColor(0, 255, 0));
+    EXPECT_EQ(img.pixelColor(45, 90), QColor(0, 0, 255));
+}
+
+} // namespace
