@@ -1,0 +1,132 @@
+// Repeated samples from a model the student chooses, y = β₀ + β₁·x + ε with
+// ε normal (mean 0, standard deviation σ), at the x of the points in use:
+// each sample's fit, its slope interval at nivelConf, its prediction
+// intervals at xPred and nivelPred and its t test of β₁ = 0, with the same
+// quantiles as the boxes (the table, or the exact distribution). What it
+// keeps: a histogram of each statistic over a range fixed by its theory, the
+// mean and standard deviation of each, the last fitted lines and intervals,
+// the last sample's ordinates, and the counts of intervals that hit.
+#pragma once
+
+#include "Globales.h"
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace rectaviva {
+
+// The statistics whose sampling distribution the histogram shows.
+enum class Estadistica : Byte { Pendiente, Intercepto, Varianza, T };
+inline constexpr int kEstadisticas = 4;
+
+class Simulador {
+public:
+    static constexpr int kBarras = 40;     ///< bars of each histogram
+    static constexpr int kLineas = 20;     ///< fitted lines kept for the plot
+    static constexpr int kIntervalos = 50; ///< slope intervals kept for the strip
+
+    // What the theory says of one statistic: its mean and standard error
+    // (NaN where they do not exist) and the histogram's range.
+    struct Teoria {
+        double media, error, desde, hasta;
+    };
+    struct Recta {
+        Single a, b;
+    };
+    struct Intervalo {
+        Single li, ls;
+        bool cubre;
+    };
+    // Running mean and spread of one statistic (Welford's update in double).
+    struct Resumen {
+        std::int64_t n = 0;
+        double media = 0, m2 = 0;
+        double desviacion() const;
+    };
+
+    explicit Simulador(std::uint64_t semilla) : azar_(semilla) {}
+
+    // The model at the x of g's points in use, with g's levels; clears
+    // everything drawn. The sample must have a slope (its x not all equal):
+    // valida() tells.
+    void empezar(const Globales& g, double beta0, double beta1, double sigma);
+    // Clears what was drawn, keeping the model and the x.
+    void reiniciar();
+    bool valida() const { return valida_; }
+    // Whether g's points in use still have the x of the model.
+    bool mismasX(const Globales& g) const;
+
+    // m more samples. The levels, xPred and the look-up in use are read from
+    // g; when one of them differs from the last batch's, the interval counts
+    // and the strip start again (the histograms do not depend on them).
+    void agregar(Globales& g, std::int64_t m);
+
+    double beta0() const { return beta0_; }
+    double beta1() const { return beta1_; }
+    double sigma() const { return sigma_; }
+    int n() const { return static_cast<int>(x_.size()); }
+    const std::vector<double>& x() const { return x_; }
+    double sxx() const { return sxx_; }
+    std::int64_t muestras() const { return muestras_; }
+
+    Teoria teoria(Estadistica e) const { return teoria_[indice(e)]; }
+    // The theoretical density of statistic e at v.
+    double densidad(Estadistica e, double v) const;
+    const std::array<std::int64_t, kBarras>& barras(Estadistica e) const {
+        return barras_[indice(e)];
+    }
+    const Resumen& resumen(Estadistica e) const { return resumenes_[indice(e)]; }
+
+    // The last fitted lines and slope intervals, oldest first, and the
+    // ordinates of the last sample (empty before the first).
+    std::vector<Recta> rectas() const { return ultimos(rectas_, siguienteRecta_); }
+    std::vector<Intervalo> intervalos() const {
+        return ultimos(intervalos_, siguienteIntervalo_);
+    }
+    const std::vector<Single>& ultimaMuestra() const { return yUltima_; }
+
+    // The counts since the levels last changed, and those levels.
+    std::int64_t contados() const { return contados_; }
+    std::int64_t cubren() const { return cubren_; }
+    std::int64_t predicciones() const { return predicciones_; }
+    std::int64_t medias() const { return medias_; }
+    std::int64_t rechazos() const { return rechazos_; }
+    Single nivelConf() const { return nivelConf_; }
+    Single nivelPred() const { return nivelPred_; }
+    Single xPred() const { return xPred_; }
+
+private:
+    static std::size_t indice(Estadistica e) { return static_cast<std::size_t>(e); }
+    template <class T> static std::vector<T> ultimos(const std::vector<T>& v, std::size_t sig) {
+        std::vector<T> r(v.begin() + static_cast<std::ptrdiff_t>(sig), v.end());
+        r.insert(r.end(), v.begin(), v.begin() + static_cast<std::ptrdiff_t>(sig));
+        return r;
+    }
+    void anotar(Estadistica e, double v);
+
+    std::mt19937_64 azar_;
+    std::normal_distribution<double> normal_;
+
+    bool valida_ = false;
+    double beta0_ = 0, beta1_ = 0, sigma_ = 1;
+    std::vector<double> x_;
+    double mediaX_ = 0, sxx_ = 0;
+    std::array<Teoria, kEstadisticas> teoria_{};
+
+    std::int64_t muestras_ = 0;
+    std::array<std::array<std::int64_t, kBarras>, kEstadisticas> barras_{};
+    std::array<Resumen, kEstadisticas> resumenes_{};
+    std::vector<Recta> rectas_;
+    std::size_t siguienteRecta_ = 0;
+    std::vector<Intervalo> intervalos_;
+    std::size_t siguienteIntervalo_ = 0;
+    std::vector<Single> yUltima_;
+
+    std::int64_t contados_ = 0, cubren_ = 0, predicciones_ = 0, medias_ = 0, rechazos_ = 0;
+    Single nivelConf_ = 0, nivelPred_ = 0, xPred_ = 0;
+    Byte exactos_ = 0;
+};
+
+} // namespace rectaviva
