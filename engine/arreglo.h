@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -107,6 +108,27 @@ public:
     }
 
     long hi() const { return static_cast<long>(n_); }
+    // Blocks whose bytes equal o's at the same place share o's again. A read
+    // through a non-const reference copies a shared block that it does not
+    // change; this gives such copies back, so that an undo step keeps only
+    // what its gesture changed.
+    void compartirCon(const ArregloCreciente& o) {
+        const std::size_t m = std::min(bloques_.size(), o.bloques_.size());
+        for (std::size_t k = 0; k < m; ++k) {
+            if (bloques_[k] != o.bloques_[k] &&
+                std::memcmp(bloques_[k]->data(), o.bloques_[k]->data(), sizeof(Bloque)) == 0) {
+                bloques_[k] = o.bloques_[k];
+            }
+        }
+    }
+    // How many blocks are not shared with o's at the same place.
+    std::size_t bloquesPropios(const ArregloCreciente& o) const {
+        std::size_t propios = 0;
+        for (std::size_t k = 0; k < bloques_.size(); ++k) {
+            propios += k >= o.bloques_.size() || bloques_[k] != o.bloques_[k];
+        }
+        return propios;
+    }
     // (1 To max(Minimo, n)): the elements kept keep their values, new ones
     // are zero.
     void redimensionar(long n) {

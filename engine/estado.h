@@ -29,6 +29,18 @@ struct EstadoMuestra {
     bool operator==(const EstadoMuestra&) const = default;
 };
 
+// The sample's arrays share again every block whose bytes equal the state's
+// (those a gesture read but did not change).
+inline void compartirCon(Globales& g, const EstadoMuestra& e) {
+    g.xObs.compartirCon(e.xObs);
+    g.yObs.compartirCon(e.yObs);
+    g.xDato.compartirCon(e.xDato);
+    g.yDato.compartirCon(e.yDato);
+    g.activo.compartirCon(e.activo);
+    g.xOriginal.compartirCon(e.xOriginal);
+    g.yOriginal.compartirCon(e.yOriginal);
+}
+
 inline EstadoMuestra tomarEstado(const Globales& g) {
     return {g.nPuntos,
             g.nActivos,

@@ -32,7 +32,8 @@ void ponerMarcasResiduos(const Globales& g, PictureBox& plano, Matriz<Shape>& ma
 
 class PresentacionResiduos {
 public:
-    PresentacionResiduos(Globales& g, mostrar& m, PantallaResiduos& p) : g_(g), m_(m), p_(p) {}
+    PresentacionResiduos(const Globales& g, mostrar& m, PantallaResiduos& p)
+        : g_(g), m_(m), p_(p) {}
 
     // While the view is on: the segments (and the squares when "Cuadrados"
     // is ticked), the residual plot, the decomposition and the two sums. A
@@ -50,7 +51,7 @@ private:
     // Colours segment j (1..) after its point's state.
     void colorearSegmento(std::size_t j);
 
-    Globales& g_;
+    const Globales& g_;
     mostrar& m_;
     PantallaResiduos& p_;
     std::vector<Integer> mayores_; ///< in a cloud, the points whose segments show

@@ -164,6 +164,7 @@ void Form1::terminarGesto() {
     }
     Instantanea antes = std::move(*gesto_);
     gesto_.reset();
+    compartirCon(g, antes.muestra);
     Instantanea despues = instantanea();
     if (despues.muestra == antes.muestra && despues.marcas == antes.marcas) {
         return;

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace rectaviva {
 
@@ -296,8 +297,10 @@ void VistaTransformar::limitarArrastre(Single& x, Single& y) {
         v = t != Transformacion::Inversa ? 0 : v < 0 ? -paso : paso;
         return true;
     };
-    const bool enX = limitar(transformacionX(g_), x, g_.redondeoX, std::copysign(1.0f, g_.xObs(1)));
-    const bool enY = limitar(transformacionY(g_), y, g_.redondeoY, std::copysign(1.0f, g_.yObs(1)));
+    const bool enX = limitar(transformacionX(g_), x, g_.redondeoX,
+                             std::copysign(1.0f, std::as_const(g_).xObs(1)));
+    const bool enY = limitar(transformacionY(g_), y, g_.redondeoY,
+                             std::copysign(1.0f, std::as_const(g_).yObs(1)));
     if ((enX || enY) && !avisado_) {
         avisado_ = true;
         hablar(QCoreApplication::translate(

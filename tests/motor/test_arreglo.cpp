@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace rectaviva {
@@ -66,6 +67,22 @@ TEST(Arreglo, CrecienteCopiaAlEscribir) {
     EXPECT_EQ(b(100000), 2);
     a.redimensionar(3);
     EXPECT_EQ(a.hi(), 50);
+}
+
+// Blocks copied by a read share again when their bytes are equal; a block
+// that differs only in the sign of a zero keeps its own copy.
+TEST(Arreglo, CrecienteVuelveACompartirLoIgual) {
+    ArregloCreciente<double, 50> a;
+    a.redimensionar(5000);
+    ArregloCreciente<double, 50> b = a;
+    for (long i = 1; i <= b.hi(); i += 1024) {
+        EXPECT_EQ(b(i), 0);
+    }
+    b(4000) = -0.0;
+    EXPECT_EQ(b.bloquesPropios(a), 5U);
+    b.compartirCon(a);
+    EXPECT_EQ(b.bloquesPropios(a), 1U);
+    EXPECT_TRUE(std::signbit(b(4000)));
 }
 
 #ifdef RECTAVIVA_COMPROBAR_LIMITES
