@@ -10,7 +10,8 @@
 //   painting the line and n markers of the cloud's size in one pass.
 // - HerramientaSostenidaNube: "Contrae los puntos verticalmente" held 2 s
 //   at 10,000 points with every view; cpu_por_ciento the window thread's.
-// - MemoriaDeshacer/n: the heap that the undo step of one drag keeps.
+// - MemoriaDeshacer/n: the heap that the undo step of one drag keeps, read as
+//   what clearing the stack gives back.
 // - MemoriaPico: the peak resident memory of a process that shows the
 //   window and opens the 100,000-row CSV (memoria_grande), beside the same
 //   process that opens nothing (piso_MiB).
@@ -194,12 +195,10 @@ void MemoriaDeshacer(benchmark::State& estado) {
     if (!mostrarGrande(estado, f, n)) {
         return;
     }
-    double bytes = 0;
+    f.pila().clear();
     int pasos = 0;
     for (auto _ : estado) {
-        const int antes = f.pila().count();
-        const std::size_t h0 = mallinfo2().uordblks;
-        if (!tomarEnNube(f, n / 2)) {
+        if (!tomarEnNube(f, n / 2 + pasos)) {
             estado.SkipWithError("no se pudo tomar un punto de la nube");
             return;
         }
@@ -207,11 +206,20 @@ void MemoriaDeshacer(benchmark::State& estado) {
         f.g.yRaton = f.g.yMax;
         f.Timer1_Timer();
         f.Picture1_MouseUp(1, 0, f.g.xRaton, f.g.yRaton);
-        bytes += double(mallinfo2().uordblks) - double(h0);
-        pasos += f.pila().count() - antes;
+        ++pasos;
     }
-    estado.counters["KiB_por_paso"] = bytes / 1024 / std::max(pasos, 1);
-    estado.counters["pasos"] = pasos;
+    // What the steps keep is what the heap gives back when they are dropped,
+    // counting the blocks that malloc maps on their own.
+    const auto enUso = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return double(m.uordblks) + double(m.hblkhd);
+    };
+    const double conPasos = enUso();
+    const int guardados = f.pila().count();
+    f.pila().clear();
+    const double bytes = conPasos - enUso();
+    estado.counters["KiB_por_paso"] = bytes / 1024 / std::max(guardados, 1);
+    estado.counters["pasos"] = guardados;
     estado.SetLabel("objetivo: O(1), no una copia de cada punto");
 }
 BENCHMARK(MemoriaDeshacer)->ArgName("n")->Arg(10'000)->Arg(kCienMil)->Iterations(5);
