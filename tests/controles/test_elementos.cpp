@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace rectaviva;
 
@@ -253,6 +257,60 @@ TEST(Elementos, SeDibujanEnOrdenDeCreacion) {
     const QImage img = captura(p.pic);
     EXPECT_EQ(img.pixelColor(55, 90), QColor(0, 255, 0));
     EXPECT_EQ(img.pixelColor(45, 90), QColor(0, 0, 255));
+}
+
+// A dragged point's cloud copies the rest from a picture of it made at the
+// second repaint in a row; after each change it must paint what a new cloud
+// in the same state paints, up to the rounding of blending in another order.
+TEST(Elementos, LaNubeArrastradaSigueCadaCambio) {
+    std::vector<QPointF> puntos;
+    for (int k = 0; k < 3000; ++k) {
+        puntos.emplace_back(-38 + (k % 60) * 2.3, -38 + (k / 60) * 2.7);
+    }
+    std::vector<std::uint8_t> eliminado(puntos.size());
+    Plano p;
+    Nube& n = *p.pic.agregarNube("Nube1");
+    n.setPuntos(puntos, eliminado);
+    n.setResaltado(7, QColor(255, 0, 0));
+    const std::vector<std::pair<const char*, std::function<void()>>> pasos = {
+        {"el resaltado",
+         [&] {
+             n.moverPunto(7, puntos[6] = {10, 10});
+         }},
+        {"el resaltado otra vez",
+         [&] {
+             n.moverPunto(7, puntos[6] = {20, 5});
+         }},
+        {"el resaltado desde los datos",
+         [&] {
+             puntos[6] = {30, 0};
+             n.setPuntos(puntos, eliminado);
+         }},
+        {"otro punto",
+         [&] {
+             n.moverPunto(9, puntos[8] = {-30, 90});
+         }},
+        {"un eliminado",
+         [&] {
+             n.setEliminado(100, true);
+             eliminado[99] = 1;
+         }},
+        {"los colores", [&] { n.setColores(QColor(0, 120, 0), QColor(90, 90, 90)); }},
+    };
+    for (const auto& [nombre, paso] : pasos) {
+        captura(p.pic);
+        paso();
+        captura(p.pic);
+        const QImage vista = captura(p.pic);
+        Plano q;
+        Nube& m = *q.pic.agregarNube("Nube1");
+        m.setPuntos(puntos, eliminado);
+        m.setResaltado(7, QColor(255, 0, 0));
+        if (std::string(nombre) == "los colores") {
+            m.setColores(QColor(0, 120, 0), QColor(90, 90, 90));
+        }
+        EXPECT_LE(diferenciaMaxima(vista, captura(q.pic)), 8) << nombre;
+    }
 }
 
 } // namespace

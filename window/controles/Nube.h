@@ -52,6 +52,27 @@ private:
     // A marker of the given colour at the painter's device ratio, made once
     // per colour, size and ratio.
     const QImage& sello(const QColor& c, int diametro, double razon) const;
+    // Every point but the raised one, each a copy of its marker, onto p.
+    void pintarResto(QPainter& p, const Escala& e, double razon) const;
+    // Any change but a move of the raised point: the copy of the rest is stale.
+    void cambiar();
+
+    // While only the raised point moves (a drag), the rest is painted once
+    // into a picture of the container, which each repaint copies: one copy
+    // instead of n markers. It is made at the second repaint in a row with
+    // the same rest, so that a cloud that changes whole (the residuals')
+    // is never painted twice.
+    struct ClaveCapa {
+        QPointF origen, unidad;
+        QSize tamano;
+        double razon = 0;
+        int diametro = 0;
+        bool operator==(const ClaveCapa&) const = default;
+    };
+    mutable QImage capa_;
+    mutable ClaveCapa claveCapa_;
+    mutable bool capaValida_ = false;
+    mutable bool restoQuieto_ = false; ///< the rest has not changed since the last repaint
 
     std::vector<QPointF> puntos_;
     std::vector<std::uint8_t> eliminado_;
