@@ -56,11 +56,11 @@ void Form1::componer() {
     Frame2 = new Frame(Cliente, QStringLiteral("Frame2"));
     Frame2->Move(10560, 8520, 5055, 4815);
     componerFrame2();
-    componerBarraLista();
+    grandes_ = std::make_unique<DatosGrandes>(*this);
     Frame3 = new Frame(Cliente, QStringLiteral("Frame3"));
     Frame3->Move(3000, 10200, 6975, 2775);
     componerFrame3();
-    componerAvisoTabla();
+    grandes_->componerAvisoTabla();
     Frame5 = new Frame(Cliente, QStringLiteral("Frame5"));
     Frame5->Move(2640, 7080, 6975, 2775);
     componerFrame5();

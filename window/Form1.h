@@ -16,6 +16,7 @@
 #include "capa_controles.h"
 #include "cuadricula.h"
 #include "datos.h"
+#include "datos_grandes.h"
 #include "escala.h"
 #include "estado.h"
 #include "herramienta_sostenida.h"
@@ -32,13 +33,9 @@
 #include <QTimer>
 #include <QUndoStack>
 
-#include <array>
-#include <chrono>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -116,7 +113,6 @@ public:
     // The menu "Editar". The sample and the settings before or after a
     // gesture (instantanea.h); restaurar shows one again through the full
     // refresh.
-    using Instantanea = rectaviva::Instantanea;
     void mnuDes_Click();
     void mnuReh_Click();
     void mnuCop_Click();
@@ -205,12 +201,8 @@ protected:
     void Form_Load();
     void ajustarPantalla();
     void distribuir();
-    static void ubicarDebajo(const Ubicacion& arriba, Shape& abajo);
     void avisoResolucion();
-    void alternarLista(ListBox& lista, const LugarLista& lugar, std::span<const char* const> filas);
-    void llenarLista(ListBox& lista, std::span<const char* const> filas);
     void retraducirListas();
-    void ubicarLista(ListBox& lista, const LugarLista& lugar);
     void ubicarListas();
 
     // The screen in twips, from the primary screen: s times smaller while
@@ -286,17 +278,6 @@ private:
     void colorearPunto(Integer k, const QColor& c);
     // Places the markers of the sample: a shape per point, or the cloud.
     void ubicarMarcadores();
-    // The point list's scroll bar, shown for a data set of more than 50
-    // points; mostrarFilaDe scrolls the list to point k's row.
-    void componerBarraLista();
-    void ajustarBarraLista();
-    void mostrarFilaDe(Integer k);
-    // What a data set of more than 50 points spans, in one sentence: its
-    // count and the range of each coordinate, as the list writes them.
-    QString resumenDeDatos() const;
-    // The line under the tests of a data set past the t table's last row.
-    void componerAvisoTabla();
-    void avisarTabla();
 
     void componer();
     void componerMenus();
@@ -341,6 +322,7 @@ private:
     std::unique_ptr<mostrar> mostrar_;
     Ranura ranura_;
     std::vector<std::unique_ptr<Vista>> vistas_; ///< in the order they draw
+    std::unique_ptr<DatosGrandes> grandes_;      ///< what a set of more than 50 points adds
 
     // The keyboard's choice on the plot and the list, and the held tool.
     std::unique_ptr<Asideros> puntos_;
@@ -361,10 +343,8 @@ private:
 
     // Undo: the steps, and the gesture under way.
     QUndoStack* pila_ = nullptr;
-    std::optional<Instantanea> gesto_;
-    std::optional<NombreGesto> nombreGesto_;
-    bool muestraNueva_ = false;        ///< a new sample is beginning
-    bool gestoDeMuestraNueva_ = false; ///< the gesture begun brings a new sample
+    Gesto gesto_;
+    bool muestraNueva_ = false; ///< a new sample is beginning
 };
 
 } // namespace rectaviva

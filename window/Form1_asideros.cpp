@@ -41,7 +41,7 @@ public:
         const Integer k = punto(i);
         if (elegido) {
             g_.puntoSel = k;
-            f_.mostrarFilaDe(k);
+            f_.grandes_->mostrarFilaDe(k);
         }
         f_.colorearPunto(k, elegido ? colorElegido : colorNormal(g_, k));
         g_.oMostrar->imprimirPunto(k, elegido ? colorFilaElegida : colorFilaNormal(g_, k));

@@ -43,6 +43,57 @@ constexpr const char* filasCreditos[] = {
     QT_TRANSLATE_NOOP("Form1", "   Regresión Lineal Simple."),
     ""};
 
+// The rows in the language in use, in place of any there were.
+void llenarLista(ListBox& lista, std::span<const char* const> filas) {
+    lista.Clear();
+    for (const char* fila : filas) {
+        lista.AddItem(*fila ? QCoreApplication::translate("Form1", fila) : QString());
+    }
+}
+
+// Places a text panel in layout units, so that twips scale with the screen;
+// a translation's rows longer or more than its place holds widen or
+// lengthen it, so that every row shows whole. In Spanish the panel keeps its
+// place exactly.
+void ubicarLista(ListBox& lista, const LugarLista& lugar, const Globales& g) {
+    lista.setTop(lugar.arriba * g.escalaY);
+    lista.setHeight(lugar.alto * g.escalaY);
+    lista.setLeft(lugar.izquierda * g.escalaX);
+    lista.setWidth(lugar.ancho * g.escalaX);
+    const QString idioma = idiomaActual();
+    if (idioma.isEmpty() || idioma == QLatin1String("es") || lista.count() == 0 ||
+        lista.width() <= 0 || lista.height() <= 0) {
+        return;
+    }
+    int alto = 0;
+    for (int i = 0; i < lista.count(); ++i) {
+        alto += lista.sizeHintForRow(i);
+    }
+    const int sobraAncho = lista.sizeHintForColumn(0) - lista.viewport()->width();
+    const int sobraAlto = alto - lista.viewport()->height();
+    if (sobraAncho > 0) {
+        lista.setWidth(lista.Width() * (lista.width() + sobraAncho) / lista.width());
+    }
+    if (sobraAlto > 0) {
+        lista.setHeight(lista.Height() * (lista.height() + sobraAlto) / lista.height());
+    }
+}
+
+// Opens a text panel at its place with its rows, or closes it if it is open.
+// Reopening clears the rows first, so they never pile up.
+void alternarLista(ListBox& lista, const LugarLista& lugar, std::span<const char* const> filas,
+                   const Globales& g) {
+    if (lista.Visible()) {
+        lista.setVisible(false);
+        return;
+    }
+    lista.setVisible(true);
+    llenarLista(lista, filas);
+    ubicarLista(lista, lugar, g);
+    // A screen reader reads the panel as soon as it opens.
+    lista.setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 double Form1::anchoPantallaTwips() {
@@ -175,60 +226,9 @@ void Form1::avisoResolucion() {
     List5->setVisible(true);
 }
 
-// Places a text panel in layout units, so that twips scale with the screen;
-// a translation's rows longer or more than its place holds widen or
-// lengthen it, so that every row shows whole. In Spanish the panel keeps its
-// place exactly.
-void Form1::ubicarLista(ListBox& lista, const LugarLista& lugar) {
-    lista.setTop(lugar.arriba * g.escalaY);
-    lista.setHeight(lugar.alto * g.escalaY);
-    lista.setLeft(lugar.izquierda * g.escalaX);
-    lista.setWidth(lugar.ancho * g.escalaX);
-    const QString idioma = idiomaActual();
-    if (idioma.isEmpty() || idioma == QLatin1String("es") || lista.count() == 0 ||
-        lista.width() <= 0 || lista.height() <= 0) {
-        return;
-    }
-    int alto = 0;
-    for (int i = 0; i < lista.count(); ++i) {
-        alto += lista.sizeHintForRow(i);
-    }
-    const int sobraAncho = lista.sizeHintForColumn(0) - lista.viewport()->width();
-    const int sobraAlto = alto - lista.viewport()->height();
-    if (sobraAncho > 0) {
-        lista.setWidth(lista.Width() * (lista.width() + sobraAncho) / lista.width());
-    }
-    if (sobraAlto > 0) {
-        lista.setHeight(lista.Height() * (lista.height() + sobraAlto) / lista.height());
-    }
-}
-
 void Form1::ubicarListas() {
-    ubicarLista(*List6, lugarDescripcion);
-    ubicarLista(*List3, lugarCreditos);
-}
-
-// Opens a text panel at its place with its rows, or closes it if it is open.
-// Reopening clears the rows first, so they never pile up.
-void Form1::alternarLista(ListBox& lista, const LugarLista& lugar,
-                          std::span<const char* const> filas) {
-    if (lista.Visible()) {
-        lista.setVisible(false);
-        return;
-    }
-    lista.setVisible(true);
-    llenarLista(lista, filas);
-    ubicarLista(lista, lugar);
-    // A screen reader reads the panel as soon as it opens.
-    lista.setFocus(Qt::OtherFocusReason);
-}
-
-// The rows in the language in use, in place of any there were.
-void Form1::llenarLista(ListBox& lista, std::span<const char* const> filas) {
-    lista.Clear();
-    for (const char* fila : filas) {
-        lista.AddItem(*fila ? QCoreApplication::translate("Form1", fila) : QString());
-    }
+    ubicarLista(*List6, lugarDescripcion, g);
+    ubicarLista(*List3, lugarCreditos, g);
 }
 
 // An open text panel in the language now in use.
@@ -241,17 +241,17 @@ void Form1::retraducirListas() {
     for (const auto& [lista, filas, lugar] : listas) {
         if (lista->Visible()) {
             llenarLista(*lista, filas);
-            ubicarLista(*lista, lugar);
+            ubicarLista(*lista, lugar, g);
         }
     }
 }
 
 void Form1::mnuDesc_Click() {
-    alternarLista(*List6, lugarDescripcion, filasDescripcion);
+    alternarLista(*List6, lugarDescripcion, filasDescripcion, g);
 }
 
 void Form1::mnuAcer_Click() {
-    alternarLista(*List3, lugarCreditos, filasCreditos);
+    alternarLista(*List3, lugarCreditos, filasCreditos, g);
 }
 
 void Form1::mnuSali_Click() {

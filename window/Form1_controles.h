@@ -10,8 +10,6 @@
 
 #include <vector>
 
-class QScrollBar;
-
 namespace rectaviva {
 
 // Where a text panel opens, in layout units (V down, U across).
@@ -35,7 +33,6 @@ struct ControlesDeForm1 {
     ListBox* List5 = nullptr;
     ListBox* List6 = nullptr;
     Timer* Timer1 = nullptr;
-    QScrollBar* barraLista_ = nullptr; ///< scrolls the point list of a long data set
     Label* Label11 =
         nullptr; ///< beside the analysis of variance's totals: the t distribution past the table
 

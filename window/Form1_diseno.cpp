@@ -10,6 +10,16 @@
 
 namespace rectaviva {
 
+namespace {
+
+// A bar just under its box, at its left edge.
+void ubicarDebajo(const Ubicacion& arriba, Shape& abajo) {
+    abajo.setTop(arriba.Top() + arriba.Height());
+    abajo.setLeft(arriba.Left());
+}
+
+} // namespace
+
 void Form1::ajustarPantalla() {
     // The window, the layout units and every place that follows the screen;
     // the plot range.
@@ -172,11 +182,6 @@ void Form1::distribuir() {
             ubicarLamina(l.indice, alLado, l.alto);
         }
     }
-}
-
-void Form1::ubicarDebajo(const Ubicacion& arriba, Shape& abajo) {
-    abajo.setTop(arriba.Top() + arriba.Height());
-    abajo.setLeft(arriba.Left());
 }
 
 } // namespace rectaviva

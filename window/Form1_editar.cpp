@@ -22,8 +22,7 @@ namespace {
 // redo, which finds the window already showing the state after.
 class CambioDeMuestra : public QUndoCommand {
 public:
-    CambioDeMuestra(Form1& f, Form1::Instantanea antes, Form1::Instantanea despues,
-                    NombreGesto nombre, bool otra)
+    CambioDeMuestra(Form1& f, Instantanea antes, Instantanea despues, NombreGesto nombre, bool otra)
         : QUndoCommand(nombre.texto()), f_(f), antes_(std::move(antes)),
           despues_(std::move(despues)), nombre_(std::move(nombre)), otra_(otra) {}
     const NombreGesto& nombre() const { return nombre_; }
@@ -38,7 +37,7 @@ public:
 
 private:
     Form1& f_;
-    Form1::Instantanea antes_, despues_;
+    Instantanea antes_, despues_;
     NombreGesto nombre_;
     bool otra_; ///< a new sample, not a change of the same one
     bool primera_ = true;
@@ -127,7 +126,7 @@ void Form1::componerMenuEditar() {
 // ---------------------------------------------------------------------------
 // Gestures.
 
-Form1::Instantanea Form1::instantanea() const {
+Instantanea Form1::instantanea() const {
     Instantanea s;
     s.muestra = tomarEstado(g);
     for (int k = 1; k <= maxPuntos; ++k) {
@@ -153,29 +152,27 @@ void Form1::empezarGesto(NombreGesto nombre) {
     if (g.nPuntos < minActivos) {
         return;
     }
-    gesto_ = instantanea();
-    nombreGesto_ = std::move(nombre);
-    gestoDeMuestraNueva_ = nueva;
+    gesto_ = {instantanea(), std::move(nombre), nueva};
 }
 
 void Form1::terminarGesto() {
-    if (!gesto_) {
+    if (!gesto_.antes) {
         return;
     }
-    Instantanea antes = std::move(*gesto_);
-    gesto_.reset();
+    Instantanea antes = std::move(*gesto_.antes);
+    gesto_.antes.reset();
     compartirCon(g, antes.muestra);
     Instantanea despues = instantanea();
     if (despues.muestra == antes.muestra && despues.marcas == antes.marcas) {
         return;
     }
-    pila_->push(new CambioDeMuestra(*this, std::move(antes), std::move(despues), *nombreGesto_,
-                                    gestoDeMuestraNueva_));
+    pila_->push(new CambioDeMuestra(*this, std::move(antes), std::move(despues), *gesto_.nombre,
+                                    gesto_.deMuestraNueva));
 }
 
 void Form1::restaurar(const Instantanea& s, bool otra) {
     // Whatever acts on the sample ends first, without a step of its own.
-    gesto_.reset();
+    gesto_.antes.reset();
     terminarHerramienta();
     Timer1->setEnabled(false);
     g.arrastrando = 0;

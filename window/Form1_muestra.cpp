@@ -86,7 +86,7 @@ void Form1::ubicarMarcadores() {
         ubicarPuntos(Shape1, g, g.nPuntos, g.xObs, g.yObs);
     }
     ubicarNube(*Nube1, Shape1, g);
-    ajustarBarraLista();
+    grandes_->ajustarBarra();
 }
 
 void Form1::cargarReto(const std::vector<PuntoReto>& puntos, int codigo) {
@@ -132,7 +132,7 @@ void Form1::mostrarMuestraNueva() {
     if (enNube(g)) {
         // Too many points to hear one by one: what they span, then the fit.
         resumir();
-        hablar(resumenDeDatos() + QStringLiteral(". ") + anuncio_);
+        hablar(grandes_->resumen() + QStringLiteral(". ") + anuncio_);
     } else {
         anunciar();
     }

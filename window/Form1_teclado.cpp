@@ -170,7 +170,7 @@ void Form1::resumir() {
     anuncio_ = tr("Pendiente %1; R² %2 %; %n puntos en uso", nullptr, g.nActivos)
                    .arg(Text1(1).Text().trimmed(), Text1(14).Text().trimmed());
     ponerDescripcionCallada(
-        *Picture1, enNube(g) ? resumenDeDatos() + QStringLiteral(". ") + anuncio_ : anuncio_);
+        *Picture1, enNube(g) ? grandes_->resumen() + QStringLiteral(". ") + anuncio_ : anuncio_);
 }
 
 void Form1::leerResumen() {

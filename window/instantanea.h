@@ -1,5 +1,5 @@
 // What an undo step keeps: the sample and the settings before or after a
-// gesture, with the markers where they were (Form1::Instantanea), and the
+// gesture, with the markers where they were (Instantanea), and the
 // step's name.
 #pragma once
 
@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace rectaviva {
 
@@ -42,6 +43,14 @@ struct NombreGesto {
     Fuente plantilla;
     QString valor;
     std::function<QString()> leer;
+};
+
+// The gesture under way: the state before it and its name, and whether it
+// brings a new sample; none while no gesture is open.
+struct Gesto {
+    std::optional<Instantanea> antes;
+    std::optional<NombreGesto> nombre;
+    bool deMuestraNueva = false;
 };
 
 } // namespace rectaviva

@@ -263,7 +263,7 @@ void VistaRetos::mostrarVista() {
         return;
     }
     mostrarResiduos();
-    if (!f_.gesto_ && objetivoLogrado()) {
+    if (!f_.gesto_.antes && objetivoLogrado()) {
         return;
     }
     escribirEstado();

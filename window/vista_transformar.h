@@ -13,6 +13,8 @@
 #include "transformaciones.h"
 #include "vista.h"
 
+#include <array>
+
 namespace rectaviva {
 
 class VistaTransformar;
@@ -47,6 +49,12 @@ public:
 
     // The panel's labels, Label10(k).
     enum Rotulo { titulo, rotuloX, rotuloY, modelo, lectura, antes, despues };
+
+    // The choices of x in the order the panel lists them; y has all but the
+    // square.
+    static constexpr std::array<Transformacion, 6> opciones{
+        Transformacion::Ninguna, Transformacion::Log10,   Transformacion::Ln,
+        Transformacion::Raiz,    Transformacion::Inversa, Transformacion::Cuadrado};
 
     explicit VistaTransformar(Form1& f);
     ~VistaTransformar() override;

@@ -1,7 +1,7 @@
-// What a data set of more than 50 points adds to the window: a scroll bar
-// beside the point list and the mouse wheel move the 50 rows shown through
-// the whole set, so that the list never holds more than 50 rows; and a line
-// under the tests says when the t table's rows run out.
+// The list's scroll bar, the summary and the line under the tests of a data
+// set of more than 50 points.
+#include "datos_grandes.h"
+
 #include "Form1.h"
 
 #include "Grafico.h"
@@ -9,10 +9,11 @@
 #include "composicion.h"
 #include "dato.h"
 
+#include <QCoreApplication>
 #include <QEvent>
-
 #include <QScrollBar>
 #include <QWheelEvent>
+
 #include <algorithm>
 #include <functional>
 
@@ -72,47 +73,55 @@ private:
     std::function<void()> colocar_;
 };
 
+bool puntoValido(const Globales& g, Integer k) {
+    return k >= 1 && k <= g.nPuntos && k <= g.puntosReservados();
+}
+
 } // namespace
 
-void Form1::componerBarraLista() {
-    barraLista_ = new QScrollBar(Qt::Vertical, Picture2->parentWidget());
-    barraLista_->setObjectName(QStringLiteral("barraLista"));
-    barraLista_->setVisible(false);
+DatosGrandes::DatosGrandes(Form1& f) : f_(f) {
+    Globales& g = f.g;
+    barra_ = new QScrollBar(Qt::Vertical, f.Picture2->parentWidget());
+    barra_->setObjectName(QStringLiteral("barraLista"));
+    barra_->setVisible(false);
     // The keys walk the points themselves (and scroll the list to each).
-    barraLista_->setFocusPolicy(Qt::NoFocus);
-    barraLista_->setAccessibleName(tr("Desplazar la lista de puntos"));
-    auto* filtro = new FiltroLista(Picture2, Frame2, barraLista_);
-    Picture2->installEventFilter(filtro);
-    Frame2->installEventFilter(filtro);
+    barra_->setFocusPolicy(Qt::NoFocus);
+    barra_->setAccessibleName(
+        QCoreApplication::translate("rectaviva::Form1", "Desplazar la lista de puntos"));
+    auto* filtro = new FiltroLista(f.Picture2, f.Frame2, barra_);
+    f.Picture2->installEventFilter(filtro);
+    f.Frame2->installEventFilter(filtro);
     filtro->colocar();
-    connect(barraLista_, &QScrollBar::valueChanged, this, [this](int v) {
+    QObject::connect(barra_, &QScrollBar::valueChanged, &f, [&g](int v) {
         if (v == g.oMostrar->primeraFila()) {
             return;
         }
         g.oMostrar->setPrimeraFila(v);
         g.oMostrar->listarPuntos(g.nPuntos, g.xObs, g.yObs);
-        if (g.listaSinResaltar == 0 && puntoValido(g.puntoSel)) {
+        if (g.listaSinResaltar == 0 && puntoValido(g, g.puntoSel)) {
             g.oMostrar->imprimirPunto(g.puntoSel, colorFilaElegida);
         }
     });
 }
 
-void Form1::ajustarBarraLista() {
+void DatosGrandes::ajustarBarra() {
+    const Globales& g = f_.g;
     const bool larga = g.nPuntos > mostrar::filasVisibles;
     if (!larga) {
         g.oMostrar->setPrimeraFila(1);
     }
-    const QSignalBlocker bloqueo(barraLista_);
-    barraLista_->setRange(1, std::max<int>(1, g.nPuntos - mostrar::filasVisibles + 1));
-    barraLista_->setPageStep(mostrar::filasVisibles);
-    barraLista_->setValue(g.oMostrar->primeraFila());
-    barraLista_->setVisible(larga);
+    const QSignalBlocker bloqueo(barra_);
+    barra_->setRange(1, std::max<int>(1, g.nPuntos - mostrar::filasVisibles + 1));
+    barra_->setPageStep(mostrar::filasVisibles);
+    barra_->setValue(g.oMostrar->primeraFila());
+    barra_->setVisible(larga);
     if (larga) {
-        barraLista_->raise();
+        barra_->raise();
     }
 }
 
-QString Form1::resumenDeDatos() const {
+QString DatosGrandes::resumen() const {
+    const Globales& g = f_.g;
     double x0 = valorX(g, 1), x1 = x0, y0 = valorY(g, 1), y1 = y0;
     for (Integer k = 2; k <= g.nPuntos; ++k) {
         x0 = std::min(x0, valorX(g, k));
@@ -124,47 +133,52 @@ QString Form1::resumenDeDatos() const {
     const auto t = [&m](double v, bool enX) {
         return QString::fromStdString(m.textoCoordenada(v, enX));
     };
-    return tr("%n puntos, x de %1 a %2, y de %3 a %4", nullptr, g.nPuntos)
+    return QCoreApplication::translate("rectaviva::Form1", "%n puntos, x de %1 a %2, y de %3 a %4",
+                                       nullptr, g.nPuntos)
         .arg(t(x0, true), t(x1, true), t(y0, false), t(y1, false));
 }
 
-void Form1::componerAvisoTabla() {
+void DatosGrandes::componerAvisoTabla() {
+    Form1& f = f_;
     // Just under the analysis of variance, where the window has nothing.
-    Label11 = new Label(Frame3->parentWidget(), QStringLiteral("Label11"));
-    Label11->setFont(fuente(7));
-    Label11->setTransparente(true);
-    Label11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label11->setVisible(false);
-    auto* filtro = new Seguir(Frame3, [this] {
-        const QRect r = Frame3->geometry();
-        Label11->setGeometry(r.left(), r.bottom() + 3, r.width(),
-                             Label11->fontMetrics().height() + 2);
+    f.Label11 = new Label(f.Frame3->parentWidget(), QStringLiteral("Label11"));
+    f.Label11->setFont(fuente(7));
+    f.Label11->setTransparente(true);
+    f.Label11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    f.Label11->setVisible(false);
+    auto* filtro = new Seguir(f.Frame3, [&f] {
+        const QRect r = f.Frame3->geometry();
+        f.Label11->setGeometry(r.left(), r.bottom() + 3, r.width(),
+                               f.Label11->fontMetrics().height() + 2);
     });
-    Frame3->installEventFilter(filtro);
-    alCambiarIdioma(Label11, ClaveTexto::Otro, [this] { avisarTabla(); });
+    f.Frame3->installEventFilter(filtro);
+    alCambiarIdioma(f.Label11, ClaveTexto::Otro, [this] { avisarTabla(); });
 }
 
-void Form1::avisarTabla() {
+void DatosGrandes::avisarTabla() {
+    const Globales& g = f_.g;
     // Only the table's interpolation needs saying: the exact values are the
     // distribution's already.
-    const bool pasada = existeMuestra() && g.datosCargados == 1 && g.valoresExactos == 0 &&
+    const bool pasada = f_.existeMuestra() && g.datosCargados == 1 && g.valoresExactos == 0 &&
                         g.glErr > Tablas::filasTabla;
     if (pasada) {
-        Label11->setCaption(tr("La tabla llega a %1 grados de libertad; con %2 se usa la "
-                               "distribución t.")
-                                .arg(Tablas::filasTabla)
-                                .arg(g.glErr));
+        f_.Label11->setCaption(
+            QCoreApplication::translate("rectaviva::Form1",
+                                        "La tabla llega a %1 grados de libertad; con %2 se usa "
+                                        "la distribución t.")
+                .arg(Tablas::filasTabla)
+                .arg(g.glErr));
     }
-    Label11->setVisible(pasada);
+    f_.Label11->setVisible(pasada);
 }
 
-void Form1::mostrarFilaDe(Integer k) {
-    mostrar& m = *g.oMostrar;
-    if (m.enLista(k) || !puntoValido(k)) {
+void DatosGrandes::mostrarFilaDe(Integer k) {
+    const mostrar& m = *f_.g.oMostrar;
+    if (m.enLista(k) || !puntoValido(f_.g, k)) {
         return;
     }
     // The point's row comes into view at the edge it was past.
-    barraLista_->setValue(k < m.primeraFila() ? k : k - mostrar::filasVisibles + 1);
+    barra_->setValue(k < m.primeraFila() ? k : k - mostrar::filasVisibles + 1);
 }
 
 } // namespace rectaviva
