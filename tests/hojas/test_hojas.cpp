@@ -47,6 +47,12 @@ const QByteArray kNumeros =
                c("A3", "12345678901234567") + c("B3", "-2.5E+16") + "</row>"}},
          "<si><t>x</t></si><si><r><t>long</t></r><r><t>itud</t></r><rPh><t>ロ</t></rPh></si>");
 
+const QByteArray kPrefijos =
+    "<x:row xmlns:x='urn:x' r='1'><x:c t=\"inlineStr\"><x:is><x:t xml:space='preserve'>a&amp;b"
+    "</x:t></x:is></x:c><x:c t='s'><x:v>0</x:v></x:c><x:c r='C1' t='inlineStr'\n><x:is><x:r>"
+    "<x:t> &quot;x\ty&quot;&#10;z</x:t></x:r><x:rPh><x:t>ふ</x:t></x:rPh></x:is></x:c><x:c "
+    "r=\"D1\"/></x:row>";
+
 struct Caso {
     const char* nombre;
     QByteArray libro;
@@ -80,6 +86,19 @@ TEST(Hojas, CadaLibroSeLeeExactoOSeRechazaConSuMotivo) {
               "\"14\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/><xf numFmtId=\"166\"/>"
               "</cellXfs>"),
          "D:2023-03-15\t2023-03-15T12:00:00\t0.25\t18:00:00\t1900-02-28\t7|"},
+        // Read as Qt's reader reads them: prefixes, references, quotes,
+        // breaks in values; then the same after a comment, which the plain
+        // reader leaves to Qt's once it has written cells.
+        {"prefijos, entidades y referencias",
+         xlsx({{"P", kPrefijos}}, "<si><t>&lt;&#xE9;</t></si>"),
+         "P:a&b\t<é\t\" \"\"x\ty\"\"\nz\"|"},
+        {"lo mismo tras un comentario",
+         xlsx({{"P", kPrefijos + "<!-- fin -->"}}, "<si><t>é</t></si>"),
+         "P:a&b\té\t\" \"\"x\ty\"\"\nz\"|"},
+        {"prefijo sin declarar", xlsx({{"H", "<row><q:c><v>1</v></q:c></row>"}}),
+         "dañado o incompleto"},
+        {"atributo repetido", xlsx({{"H", "<row><c r=\"A1\" r=\"B1\"><v>1</v></c></row>"}}),
+         "dañado o incompleto"},
         {"varias hojas, en su orden",
          xlsx({{"Notas", "<row><c t=\"inlineStr\"><is><t>ver datos</t></is></c></row>"},
                {"Datos", "<row>" + c("A1", "1") + c("B1", "2") + "</row>"}}),

@@ -73,6 +73,54 @@ Fallo conXml(QuaZip& zip, Presupuesto& p, const QString& nombre, bool obligatori
     return f == Fallo::Ninguno && entrada.danada && x.atEnd() ? Fallo::Danado : f;
 }
 
+namespace {
+
+// The current entry's bytes, all of them, spent from the budget; false when it
+// does not open, fails to unpack, runs past the budget or fails its checksum.
+bool entera(QuaZip& zip, Presupuesto& p, std::string& bytes) {
+    QuaZipFile archivo(&zip);
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    constexpr qint64 kTrozo = 1 << 20;
+    bytes.reserve(static_cast<std::size_t>(std::clamp(archivo.usize(), qint64(0), 64 * kTrozo)));
+    for (std::size_t n = 0;;) {
+        bytes.resize(n + kTrozo);
+        const qint64 leidos = archivo.read(bytes.data() + n, kTrozo);
+        if (leidos < 0 || !p.gastar(leidos)) {
+            return false;
+        }
+        n += static_cast<std::size_t>(leidos);
+        if (leidos == 0) {
+            bytes.resize(n);
+            break;
+        }
+    }
+    archivo.close();
+    return archivo.getZipError() == UNZ_OK;
+}
+
+} // namespace
+
+Fallo conXmlSencillo(QuaZip& zip, Presupuesto& p, const QString& nombre, bool obligatoria,
+                     const std::function<Fallo(XmlSencillo&)>& sencillo,
+                     const std::function<Fallo(QXmlStreamReader&)>& leer) {
+    if (!zip.setCurrentFile(nombre, QuaZip::csInsensitive)) {
+        return obligatoria ? Fallo::SinLibro : Fallo::Ninguno;
+    }
+    const Presupuesto antes = p;
+    std::string bytes;
+    if (entera(zip, p, bytes)) {
+        XmlSencillo x(bytes);
+        const Fallo f = sencillo(x);
+        if (!x.hasError() && f != Fallo::Bomba) {
+            return f;
+        }
+    }
+    p = antes;
+    return conXml(zip, p, nombre, obligatoria, leer);
+}
+
 std::string textoEntrada(QuaZip& zip, const QString& nombre, qint64 maximo) {
     if (!zip.setCurrentFile(nombre, QuaZip::csInsensitive)) {
         return {};
@@ -85,13 +133,24 @@ std::string textoEntrada(QuaZip& zip, const QString& nombre, qint64 maximo) {
     return bytes.size() > maximo ? std::string() : bytes.toStdString();
 }
 
-QStringView atributo(const QXmlStreamAttributes& a, QStringView nombre) {
-    for (const QXmlStreamAttribute& e : a) {
+namespace {
+
+template <class Atributos> QStringView buscar(const Atributos& a, QStringView nombre) {
+    for (const auto& e : a) {
         if (e.name() == nombre) {
             return e.value();
         }
     }
     return {};
+}
+
+} // namespace
+
+QStringView atributo(const QXmlStreamAttributes& a, QStringView nombre) {
+    return buscar(a, nombre);
+}
+QStringView atributo(const std::vector<XmlSencillo::Atributo>& a, QStringView nombre) {
+    return buscar(a, nombre);
 }
 
 std::string utf8(QStringView s) {

@@ -1,9 +1,11 @@
 // What the readers of .xlsx and .ods share: the failures they stop at, the
-// budget of unpacked bytes, a zip entry read as XML within that budget, and
-// the writer of a sheet's cells as tab-separated text.
+// budget of unpacked bytes, a zip entry read as XML within that budget (by
+// Qt's reader, or first by the plain one), and the writer of a sheet's cells
+// as tab-separated text.
 #pragma once
 
 #include "libro.h"
+#include "sencillo.h"
 
 #include <QXmlStreamReader>
 
@@ -27,13 +29,27 @@ struct Presupuesto {
 Fallo conXml(QuaZip& zip, Presupuesto& p, const QString& nombre, bool obligatoria,
              const std::function<Fallo(QXmlStreamReader&)>& leer);
 
+// As conXml, but with the whole entry unpacked first and read by `sencillo`;
+// only when that reader gives up, or the entry is damaged or past the budget,
+// is it read again from the start, with the budget as it was, by `leer`. Its
+// answer is then the one conXml gives: each reader stops at the first cell
+// that fails, and the plain one spends the bytes of the XML before its cells'
+// texts, so it runs out of budget no later than conXml would.
+Fallo conXmlSencillo(QuaZip& zip, Presupuesto& p, const QString& nombre, bool obligatoria,
+                     const std::function<Fallo(XmlSencillo&)>& sencillo,
+                     const std::function<Fallo(QXmlStreamReader&)>& leer);
+
 // The text of a zip entry that is not XML (an .ods file's "mimetype"); empty
 // when it is missing or longer than `maximo`.
 std::string textoEntrada(QuaZip& zip, const QString& nombre, qint64 maximo);
 
 // An attribute by its local name, in any namespace.
 QStringView atributo(const QXmlStreamAttributes& a, QStringView nombre);
+QStringView atributo(const std::vector<XmlSencillo::Atributo>& a, QStringView nombre);
 inline QStringView atributo(const QXmlStreamReader& x, QStringView nombre) {
+    return atributo(x.attributes(), nombre);
+}
+inline QStringView atributo(const XmlSencillo& x, QStringView nombre) {
     return atributo(x.attributes(), nombre);
 }
 std::string utf8(QStringView s);

@@ -1,6 +1,8 @@
 // The reader of Office Open XML books (.xlsx): the workbook's sheets in
 // order, their cells with shared and inline strings, numbers as stored, and
-// cells whose format shows a date or a time told apart.
+// cells whose format shows a date or a time told apart. The sheets and the
+// shared strings, the large parts, go first to the plain XML reader, and the
+// same code reads them with either reader.
 #include "privado.h"
 
 #include <quazip.h>
@@ -94,7 +96,7 @@ Fallo estilos(QuaZip& zip, Presupuesto& p, const QString& parte, std::vector<cha
 
 // The text of a string (<si> or <is>) up to its end: its runs' texts, without
 // the phonetic readings.
-void textoRico(QXmlStreamReader& x, std::string& t) {
+template <class Xml> void textoRico(Xml& x, std::string& t) {
     int prof = 0;
     bool enT = false;
     while (!x.atEnd()) {
@@ -123,7 +125,8 @@ struct Compartidas {
 };
 
 Fallo compartidas(QuaZip& zip, Presupuesto& p, const QString& parte, Compartidas& c) {
-    return conXml(zip, p, parte, false, [&](QXmlStreamReader& x) {
+    const auto leer = [&c](auto& x) {
+        c = {};
         while (!x.atEnd()) {
             if (x.readNext() == QXmlStreamReader::StartElement && x.name() == u"si") {
                 textoRico(x, c.texto);
@@ -131,7 +134,8 @@ Fallo compartidas(QuaZip& zip, Presupuesto& p, const QString& parte, Compartidas
             }
         }
         return Fallo::Ninguno;
-    });
+    };
+    return conXmlSencillo(zip, p, parte, false, leer, leer);
 }
 
 // A cell reference's column (0-based), or -1 when it names none.
@@ -150,14 +154,26 @@ struct Libro {
     bool de1904 = false;
 };
 
-Fallo hoja(QXmlStreamReader& x, EscritorHoja& e, const Libro& l) {
+// A cell's type, its "t".
+enum class Tipo { Numero, Compartida, EnLinea, Booleano, Fecha, Texto };
+Tipo tipoDe(QStringView t) {
+    return t == u"s"                  ? Tipo::Compartida
+           : t == u"inlineStr"        ? Tipo::EnLinea
+           : t == u"b"                ? Tipo::Booleano
+           : t == u"d"                ? Tipo::Fecha
+           : t == u"str" || t == u"e" ? Tipo::Texto
+                                      : Tipo::Numero;
+}
+
+template <class Xml> Fallo hoja(Xml& x, EscritorHoja& e, const Libro& l) {
     long long fila = -1, columna = -1;
     while (!x.atEnd()) {
         if (x.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
-        // Read once: each call of attributes() makes the list anew.
-        const QXmlStreamAttributes a = x.attributes();
+        // Read once: each call of Qt's attributes() makes the list anew; the
+        // plain reader's list and its views hold only until the next token.
+        const auto& a = x.attributes();
         if (x.name() == u"row") {
             const QStringView r = atributo(a, u"r");
             fila = r.isEmpty() ? fila + 1 : std::min(r.toLongLong(), 1LL << 40) - 1;
@@ -169,7 +185,7 @@ Fallo hoja(QXmlStreamReader& x, EscritorHoja& e, const Libro& l) {
         }
         const long long c = columnaDe(atributo(a, u"r"));
         columna = c >= 0 ? c : columna + 1;
-        const QStringView tipo = atributo(a, u"t");
+        const Tipo tipo = tipoDe(atributo(a, u"t"));
         bool conEstilo = false;
         const int estilo = atributo(a, u"s").toInt(&conEstilo);
         std::string v, enLinea;
@@ -191,7 +207,7 @@ Fallo hoja(QXmlStreamReader& x, EscritorHoja& e, const Libro& l) {
             }
         }
         Clase clase = Clase::Texto;
-        if (tipo == u"s") {
+        if (tipo == Tipo::Compartida) {
             std::size_t i = 0;
             const auto [fin, error] = std::from_chars(v.data(), v.data() + v.size(), i);
             if (v.empty() || error != std::errc() || i >= l.cadenas.fin.size()) {
@@ -199,14 +215,14 @@ Fallo hoja(QXmlStreamReader& x, EscritorHoja& e, const Libro& l) {
             }
             const std::size_t desde = i == 0 ? 0 : l.cadenas.fin[i - 1];
             v = l.cadenas.texto.substr(desde, l.cadenas.fin[i] - desde);
-        } else if (tipo == u"inlineStr") {
+        } else if (tipo == Tipo::EnLinea) {
             v = enLinea;
-        } else if (tipo == u"b") {
+        } else if (tipo == Tipo::Booleano) {
             v = v.empty() ? v : v == "0" ? "0" : "1";
             clase = Clase::Numero;
-        } else if (tipo == u"d") {
+        } else if (tipo == Tipo::Fecha) {
             clase = Clase::Fecha;
-        } else if (tipo != u"str" && tipo != u"e") {
+        } else if (tipo == Tipo::Numero) {
             clase = Clase::Numero;
             if (conEstilo && estilo >= 0 && std::size_t(estilo) < l.fecha.size() &&
                 l.fecha[std::size_t(estilo)] && !v.empty()) {
@@ -263,10 +279,14 @@ Fallo leerXlsx(QuaZip& zip, Presupuesto& p, std::vector<HojaLibro>& hojas) {
             continue;
         }
         hojas.push_back({nombre, {}, 0, {}});
-        EscritorHoja e(hojas.back(), p);
-        f = conXml(zip, p, k->second.destino, true,
-                   [&](QXmlStreamReader& x) { return hoja(x, e, l); });
-        e.terminar();
+        const auto leer = [&](auto& x) {
+            hojas.back() = {hojas.back().nombre, {}, 0, {}};
+            EscritorHoja e(hojas.back(), p);
+            const Fallo g = hoja(x, e, l);
+            e.terminar();
+            return g;
+        };
+        f = conXmlSencillo(zip, p, k->second.destino, true, leer, leer);
     }
     return f == Fallo::Ninguno && hojas.empty() ? Fallo::SinLibro : f;
 }
