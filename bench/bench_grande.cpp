@@ -8,6 +8,9 @@
 //   residuals with their squares and the influence on, until the window has
 //   painted it; the floor (piso_us) a bare widget of the plot's size
 //   painting the line and n markers of the cloud's size in one pass.
+// - TandaSimulacionGrande/modo: the button "1000" of "Simulación" at
+//   100,000 points, painted; modo 0 the model, 1 the shuffles, 2 the
+//   bootstrap.
 // - HerramientaSostenidaNube: "Contrae los puntos verticalmente" held 2 s
 //   at 10,000 points with every view; cpu_por_ciento the window thread's.
 // - MemoriaDeshacer/n: the heap that the undo step of one drag keeps, read as
@@ -155,6 +158,33 @@ BENCHMARK(CargarArchivo)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The button "1000" of "Simulación" at 100,000 points, from the click until
+// the window has painted it.
+void TandaSimulacionGrande(benchmark::State& estado) {
+    Form1 f;
+    if (!mostrarGrande(estado, f, kCienMil)) {
+        return;
+    }
+    f.mnuSim->accion()->trigger();
+    f.Option2(static_cast<int>(estado.range(0))).click();
+    QCoreApplication::processEvents();
+    for (auto _ : estado) {
+        f.Command1(3).click();
+        hastaPintado(f);
+    }
+    estado.SetLabel(f.g.simulacionActiva == 1 ? "objetivo: ≤ 200 ms sin indicar el progreso"
+                                              : "no se abrió la simulación");
+}
+BENCHMARK(TandaSimulacionGrande)
+    ->ArgName("modo")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 

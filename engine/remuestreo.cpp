@@ -69,17 +69,46 @@ std::pair<double, double> Simulador::percentil(Single nivel) const {
     return {li, cuantil(1 - alfa / 2)};
 }
 
-// Each shuffle keeps x̄, ȳ and Sxx: only Σ(x - x̄)·y* changes.
+namespace {
+
+// A point as its distances from the sample's means, x beside y, so that a
+// drawn index reads both from one place and large offsets cancel before any
+// sum is formed.
+struct Centrado {
+    double x, y;
+};
+
+// Below this share of its sum of squares about the sample's mean, a
+// resample's own Sxx has lost more than a digit to cancellation (its mean
+// lies far from the sample's) or its x may all be equal: it is formed again
+// about its own means.
+constexpr double kCancelacion = 1.0 / 16;
+
+} // namespace
+
+// Each shuffle keeps x̄, ȳ and Sxx: only Σ(x - x̄)·(y* - ȳ) changes. Four
+// partial sums let the additions overlap.
 void Simulador::agregarBarajadas(std::int64_t m) {
     std::vector<double> y = y_;
+    std::vector<double> dx(x_.size());
+    for (std::size_t i = 0; i < x_.size(); ++i) {
+        dx[i] = x_[i] - mediaX_;
+    }
+    const std::size_t n = y.size(), n4 = n - n % 4;
     const double limite = std::fabs(bPropia_) * (1 - 1e-9);
     for (std::int64_t j = 0; j < m; ++j) {
         std::shuffle(y.begin(), y.end(), azar_);
-        double sxy = 0;
-        for (std::size_t i = 0; i < y.size(); ++i) {
-            sxy += (x_[i] - mediaX_) * y[i];
+        double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        for (std::size_t i = 0; i < n4; i += 4) {
+            s0 += dx[i] * (y[i] - mediaY_);
+            s1 += dx[i + 1] * (y[i + 1] - mediaY_);
+            s2 += dx[i + 2] * (y[i + 2] - mediaY_);
+            s3 += dx[i + 3] * (y[i + 3] - mediaY_);
         }
-        const double b = sxy / sxx_;
+        for (std::size_t i = n4; i < n; ++i) {
+            s0 += dx[i] * (y[i] - mediaY_);
+        }
+        const double b = ((s0 + s1) + (s2 + s3)) / sxx_;
         anotar(Estadistica::Pendiente, D(S(b)));
         extremos_ += std::fabs(b) >= limite;
         guardarRecta(mediaY_ - b * mediaX_, b);
@@ -89,35 +118,52 @@ void Simulador::agregarBarajadas(std::int64_t m) {
     xUltima_.assign(x_.begin(), x_.end());
 }
 
-// n of the points with replacement; a resample whose x are all equal has no
-// slope and is only counted.
+// n of the points with replacement, each resample's sums gathered in one pass
+// over the centred points and brought to its own means at the end; a
+// resample whose x are all equal has no slope and is only counted. The drawn
+// indices are not kept: a copy of the generator from a resample's start
+// draws them again when they are needed (a sum too close to cancelling, the
+// last resample's points).
 void Simulador::agregarRemuestras(std::int64_t m) {
     const std::size_t n = x_.size();
     const double nd = static_cast<double>(n);
-    std::uniform_int_distribution<std::size_t> cual(0, n - 1);
-    std::vector<std::size_t> elegidos(n);
+    std::vector<Centrado> c(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        c[i] = {x_[i] - mediaX_, y_[i] - mediaY_};
+    }
+    Mersenne64 inicio = azar_;
     for (std::int64_t j = 0; j < m; ++j) {
-        double sx = 0, sy = 0;
-        bool iguales = true;
+        inicio = azar_;
+        double sx = 0, sy = 0, sxx = 0, sxy = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            elegidos[i] = cual(azar_);
-            sx += x_[elegidos[i]];
-            sy += y_[elegidos[i]];
-            iguales = iguales && x_[elegidos[i]] == x_[elegidos[0]];
-        }
-        if (iguales) {
-            ++sinPendiente_;
-            continue;
+            const Centrado p = c[indiceHasta(azar_, n)];
+            sx += p.x;
+            sy += p.y;
+            sxx += p.x * p.x;
+            sxy += p.x * p.y;
         }
         const double mx = sx / nd, my = sy / nd;
-        double sxx = 0, sxy = 0;
-        for (std::size_t i : elegidos) {
-            sxx += (x_[i] - mx) * (x_[i] - mx);
-            sxy += (x_[i] - mx) * y_[i];
+        double dxx = sxx - sx * mx, dxy = sxy - sx * my;
+        if (!(dxx > kCancelacion * sxx)) {
+            Mersenne64 otra = inicio;
+            const std::size_t primero = indiceHasta(otra, n);
+            bool iguales = true;
+            dxx = (c[primero].x - mx) * (c[primero].x - mx);
+            dxy = (c[primero].x - mx) * (c[primero].y - my);
+            for (std::size_t i = 1; i < n; ++i) {
+                const std::size_t k = indiceHasta(otra, n);
+                iguales = iguales && x_[k] == x_[primero];
+                dxx += (c[k].x - mx) * (c[k].x - mx);
+                dxy += (c[k].x - mx) * (c[k].y - my);
+            }
+            if (iguales) {
+                ++sinPendiente_;
+                continue;
+            }
         }
-        const double b = sxy / sxx;
+        const double b = dxy / dxx;
         anotar(Estadistica::Pendiente, D(S(b)));
-        guardarRecta(my - b * mx, b);
+        guardarRecta(mediaY_ + my - b * (mediaX_ + mx), b);
         ++muestras_;
         // A uniform sample of at most kReserva of all the b* (reservoir
         // sampling) keeps the percentiles' cost bounded however many
@@ -130,11 +176,12 @@ void Simulador::agregarRemuestras(std::int64_t m) {
             valores_[static_cast<std::size_t>(i)] = S(b);
         }
     }
-    xUltima_.clear();
-    yUltima_.clear();
-    for (std::size_t i : elegidos) {
-        xUltima_.push_back(S(x_[i]));
-        yUltima_.push_back(S(y_[i]));
+    xUltima_.resize(n);
+    yUltima_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t k = indiceHasta(inicio, n);
+        xUltima_[i] = S(x_[k]);
+        yUltima_[i] = S(y_[k]);
     }
 }
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "Globales.h"
+#include "mersenne64.h"
 
 #include <array>
 #include <cstdint>
@@ -162,7 +163,7 @@ private:
     void agregarBarajadas(std::int64_t m);
     void agregarRemuestras(std::int64_t m);
 
-    std::mt19937_64 azar_;
+    Mersenne64 azar_;
     std::normal_distribution<double> normal_;
 
     bool valida_ = false;

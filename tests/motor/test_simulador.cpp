@@ -212,5 +212,50 @@ TEST(Remuestreo, BarajarYBootstrap) {
     EXPECT_NEAR(static_cast<double>(s.sinPendiente()), 1000, 100);
 }
 
+// The generator gives std::mt19937_64's numbers across many blocks (its
+// 10000th from the default seed is the one the C++ standard states), and the
+// bootstrap's index draw gives GCC's uniform_int_distribution's, rejections
+// included (n near 2⁶³ rejects almost half the draws).
+TEST(Remuestreo, ElAzarEsElDeLaBiblioteca) {
+    Mersenne64 g(5489);
+    for (int i = 1; i < 10000; ++i) {
+        g();
+    }
+    EXPECT_EQ(g(), 9981545732273789042ULL);
+#ifdef __GLIBCXX__
+    for (const std::uint64_t n : {1ULL, 3ULL, 10000ULL, (1ULL << 63) + 1, ~0ULL}) {
+        Mersenne64 propio(20261209);
+        std::mt19937_64 biblioteca(20261209);
+        std::uniform_int_distribution<std::uint64_t> cual(0, n - 1);
+        for (int i = 0; i < 2000; ++i) {
+            ASSERT_EQ(indiceHasta(propio, n), cual(biblioteca)) << n << " at " << i;
+        }
+    }
+#endif
+}
+
+// Points exactly on y = 4x + 2²¹ at x near 2²⁰, a few units apart: every b*
+// must be 4 to the last bit, also when a far point leaves the resamples
+// without it centred far from the sample's mean. Raw moments, or sums of
+// (x - x̄*)·y with y uncentred, miss it in most resamples.
+TEST(Remuestreo, EscalasIncomodas) {
+    for (const int lejos : {0, 4096}) {
+        std::vector<std::pair<float, float>> puntos;
+        for (int k = 0; k < 50; ++k) {
+            const int u = k == 49 ? lejos + 49 : k;
+            puntos.emplace_back(0x1p20f + static_cast<float>(u) / 8,
+                                0x1.8p22f + static_cast<float>(u) / 2);
+        }
+        Motor m;
+        m.muestra(puntos);
+        m.recalcular();
+        Simulador s(7);
+        s.empezarRemuestreo(m.g, Modo::Bootstrap);
+        s.agregar(m.g, 2000);
+        EXPECT_EQ(s.resumen(Estadistica::Pendiente).media, 4) << lejos;
+        EXPECT_EQ(s.resumen(Estadistica::Pendiente).desviacion(), 0) << lejos;
+    }
+}
+
 } // namespace
 } // namespace rectaviva::prueba
