@@ -2093,6 +2093,13 @@ Source: %2</translation>
         <source>El modelo: y = β₀ + β₁ x + ε, con ε normal de media 0 y desviación σ, en las x de tus puntos. En las unidades de los datos: β₀ y β₁ hasta 10¹⁵ en valor absoluto, σ mayor que 0 y hasta 10¹⁵.</source>
         <translation>The model: y = β₀ + β₁ x + ε, with ε normal of mean 0 and deviation σ, at the x of your points. In the data&apos;s units: β₀ and β₁ up to 10¹⁵ in absolute value, σ above 0 and up to 10¹⁵.</translation>
     </message>
+    <message numerus="yes">
+        <source>Simulando %n muestras…</source>
+        <translation>
+            <numerusform>Simulating %n sample…</numerusform>
+            <numerusform>Simulating %n samples…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>transformar</name>

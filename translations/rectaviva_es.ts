@@ -152,5 +152,12 @@
             <numerusform>Agregar %n muestras</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Simulando %n muestras…</source>
+        <translation>
+            <numerusform>Simulando %n muestra…</numerusform>
+            <numerusform>Simulando %n muestras…</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2092,6 +2092,13 @@ Fonte: %2</translation>
         <source>El modelo: y = β₀ + β₁ x + ε, con ε normal de media 0 y desviación σ, en las x de tus puntos. En las unidades de los datos: β₀ y β₁ hasta 10¹⁵ en valor absoluto, σ mayor que 0 y hasta 10¹⁵.</source>
         <translation>O modelo: y = β₀ + β₁ x + ε, com ε normal de média 0 e desvio σ, nos x dos seus pontos. Nas unidades dos dados: β₀ e β₁ até 10¹⁵ em valor absoluto, σ maior que 0 e até 10¹⁵.</translation>
     </message>
+    <message numerus="yes">
+        <source>Simulando %n muestras…</source>
+        <translation>
+            <numerusform>Simulando %n amostra…</numerusform>
+            <numerusform>Simulando %n amostras…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>transformar</name>

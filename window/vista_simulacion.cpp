@@ -235,7 +235,7 @@ void VistaSimulacion::agregar(std::int64_t m, bool animada) {
     if (g_.simulacionActiva != 1 || !f_.existeMuestra()) {
         return;
     }
-    sim_->agregar(g_, m);
+    agregarEnPartes(m);
     dibujar(animada);
     // The panel's texts, said as a drop is; an animation's one sample a
     // tick is said once, when it stops.

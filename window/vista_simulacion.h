@@ -56,6 +56,10 @@ public:
     // How many samples each of the first four buttons adds.
     static constexpr std::int64_t kTandas[4] = {1, 10, 100, 1000};
 
+    // How long a batch in parts runs before its progress dialog shows; the
+    // tests shorten it.
+    static inline int esperaProgresoMs = 200;
+
     explicit VistaSimulacion(Form1& f);
     ~VistaSimulacion() override;
 
@@ -91,6 +95,7 @@ private:
     void escribirModelo(int k, double v);
     Single leerModelo(int k) const;
     void agregar(std::int64_t m, bool animada);
+    void agregarEnPartes(std::int64_t m);
     void dibujar(bool animada);
     void animando(bool si);
     // Starts again from the same source: the model, or the student's points.

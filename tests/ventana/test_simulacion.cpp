@@ -10,6 +10,8 @@
 #include <boost/math/distributions/students_t.hpp>
 
 #include <QApplication>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QTranslator>
 
 using namespace rectaviva;
@@ -192,6 +194,32 @@ TEST(Simulacion, LasFrasesSiguenAlIdioma) {
     QCoreApplication::removeTranslator(&marcador);
     QCoreApplication::processEvents();
     EXPECT_EQ(textos(), espanol);
+}
+
+// On 3,000 points "1000" runs in parts: all of them, said as one batch, and
+// "Parar" in its progress dialog, which takes events once shown, keeps the
+// samples of the parts drawn so far.
+TEST(Simulacion, UnaTandaLargaVaPorPartesYSePuedeParar) {
+    Form1 f;
+    MuestraDatos d;
+    for (int k = 0; k < 3000; ++k) {
+        d.x.push_back(k % 97);
+        d.y.push_back(3 + 2 * (k % 97) + k % 13);
+    }
+    f.cargarDatos(d);
+    f.mnuSim->accion()->trigger();
+    f.Command1(3).click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Label8(cuentaSimulada).Caption(), "1000 muestras de 3000 puntos");
+    EXPECT_TRUE(f.dicho().contains("1000 muestras de 3000 puntos. Media de b: "));
+    f.Command1(reiniciarSimulacion).click();
+    VistaSimulacion::esperaProgresoMs = 0;
+    QTimer::singleShot(0, &f, [&f] { f.findChild<QProgressDialog*>()->cancel(); });
+    f.Command1(3).click();
+    QCoreApplication::processEvents();
+    VistaSimulacion::esperaProgresoMs = 200;
+    EXPECT_EQ(f.Label8(cuentaSimulada).Caption(), "334 muestras de 3000 puntos");
+    EXPECT_EQ(f.findChild<QProgressDialog*>(), nullptr);
 }
 
 } // namespace
