@@ -4,7 +4,8 @@
 # ("SPEECH OUTPUT: '...'"). Keys only, as a blind student: "Generar" and the
 # summary; Tab to the plot, a point grabbed, moved three times and dropped,
 # each step said; Ctrl+R; a sheet read to its end; a panel box by box; a
-# batch of the simulation and Ctrl+Z on its button; a challenge's round.
+# batch of the simulation and Ctrl+Z on its button; a challenge's round;
+# "Transformar"; a large example set said as its summary.
 # Usage: orca.sh path/to/rectaviva
 set -u
 . "$(dirname "$0")/comun.sh"
@@ -113,6 +114,11 @@ paso "Transformar…" Down Down Down Down Down Down Down Return
 dice '^notification Elige una transformación de x, de y o de las dos\.'
 paso "Down elige log₁₀ y" Down
 dice '^notification .*y = .* En el modelo, y crece a un ritmo fijo: se multiplica por [0-9.]+ \(un [0-9.]+.% más\)'
+
+# An example set of 272 points is said as its summary, not point by point.
+paso "Datos" F10 Right Right Return
+paso "Erupciones del géiser Old Faithful" Down Down Down Down Down Down Down Down Down Down Down Down Return
+dice '^notification 272 puntos, x de [0-9.]+ a [0-9.]+, y de [0-9.]+ a [0-9.]+\. '
 
 # An event that Orca could not handle is logged "ERROR: Could not process".
 ! grep -q ' - ERROR: Could not process' "$E2E_FLUJO" && e2e_ok "Orca procesó cada evento" ||
